@@ -15,9 +15,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -172,6 +174,32 @@ private slots:
         QVERIFY(!frame.HomeView()->IsReady());
         QVERIFY(frame.HomeView()->findChild<QLabel*>(QStringLiteral("startPicture"))->isVisible());
         QCOMPARE(book.Prompter().Shown(), QStringList{"Create database fail (1)"});
+    }
+
+    void aServerThatCannotBeReachedIsNamedOnceAndKeepsTheStartState()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const QString address =
+            QStringLiteral("postgresql://quillet:S3cretPw@127.0.0.1:%1/shop").arg(closed.serverPort());
+        closed.close();
+        CTestBook book(CTestBook::Start::NoFile);
+        book.Connection().Open(address);
+        book.Doc().SetDataFilePath(address);
+        CMainFrame frame(book.Doc());
+
+        QSignalSpy loaded(frame.HomeView(), &CHomeView::CatalogueLoaded);
+        frame.show();
+        QVERIFY(loaded.wait(15000));
+        QCOMPARE(loaded.first().first().toBool(), false);
+        QVERIFY(!frame.HomeView()->IsReady());
+        const QStringList shown = book.Prompter().Shown();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(
+            shown[0].startsWith(QStringLiteral("Unable to open the book at postgresql://quillet@127.0.0.1:%1/shop: ")
+                                    .arg(QUrl(address).port())),
+            qPrintable(shown[0]));
+        QVERIFY2(shown[0].contains(QLatin1String("Connection refused")), qPrintable(shown[0]));
     }
 
     void screenSwitchCreatesEachViewOnceAndTogglesTheBar()
